@@ -99,7 +99,6 @@ public:
 
     explicit operator bool() const { return Body() != nullptr; }
     Engine::GameObj* Object() const { return object_.Get(); }
-    const api::ObjectRef& Ref() const { return object_; }
     // 1 for "Player", 2 for "Player2", 0 for any other bird.
     int Number() const;
     // The other bird of the match, or empty.
