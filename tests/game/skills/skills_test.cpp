@@ -224,7 +224,7 @@ TEST_F(SkillFixture, TheFartBombRestsOnTheGroundInsteadOfSinkingThroughIt) {
 }
 
 TEST_F(SkillFixture, TheCooldownRefusesASecondUseUntilItHasPassed) {
-    Open(2, 1);  // VadozaVaza: a 1 s skill and a 7 s cooldown
+    Open(2, 1);  // VadozaVaza: a 1 s skill and a 10 s cooldown
     MainPlayerBehaviour* bird = Bird(P1());
     Tap(kSkillKey);
     EXPECT_TRUE(bird->State().skillRequested);
@@ -232,9 +232,9 @@ TEST_F(SkillFixture, TheCooldownRefusesASecondUseUntilItHasPassed) {
     ASSERT_FALSE(bird->State().skillRequested);
     Tap(kSkillKey);
     EXPECT_FALSE(bird->State().skillRequested) << "refused right after the skill";
-    StepSeconds(5.0f);
+    StepSeconds(8.0f);
     Tap(kSkillKey);
-    EXPECT_FALSE(bird->State().skillRequested) << "refused before the 7 s cooldown";
+    EXPECT_FALSE(bird->State().skillRequested) << "refused before the 10 s cooldown";
     StepSeconds(2.0f);
     Tap(kSkillKey);
     EXPECT_TRUE(bird->State().skillRequested) << "accepted once the cooldown has passed";
