@@ -265,7 +265,7 @@ bool ComputerPlayer::MinionInReach(const Engine::GameObj* me) const {
     for (const Engine::GameObj* minion : api::FindAll("Minion")) {
         const Engine::vec2 minionAt = api::Position(minion);
         if (!OnScreen(minionAt)) continue;
-        const Engine::vec2 velocity = api::Velocity(minion);
+        const Engine::vec2 velocity = minions_.PaceOf(minion, api::Velocity(minion));
         const Engine::Collider* body = api::ColliderOf(minion);
         const Engine::vec2 half = body ? Engine::vec2{body->width * 0.5f, body->height * 0.5f} : Engine::vec2{0.5f, 0.5f};
         const SkillTarget target{{(minionAt.x - at.x) * facing, minionAt.y - at.y}, {velocity.x * facing, velocity.y}, half};
@@ -373,6 +373,10 @@ void ComputerPlayer::Think() {
         hands_.Hold(keys_.right, right);
         hands_.Hold(keys_.left, !right);
         if (hands_.Tap(keys_.peck)) ++pecks_;
+    }
+    if (mode_ == levels::Mode::Runner) {
+        minions_.NextFrame();
+        for (Engine::GameObj* minion : api::FindAll("Minion")) minions_.See(minion, api::Position(minion), api::Velocity(minion));
     }
     if (frame_ % profile_.skillEvery == player_ * 7) skillDue_ = true;
     // A player knows its bird: the skill cannot be fired again until it has

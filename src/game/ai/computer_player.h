@@ -23,6 +23,7 @@
 
 #include "api/maths.h"
 #include "game/ai/bird_keys.h"
+#include "game/ai/motion_watch.h"
 #include "game/ai/strength.h"
 #include "game/levels/level_table.h"
 
@@ -98,6 +99,8 @@ private:
     int dodges_ = 0;
     Engine::vec2 lastPosition_;
     int stillFrames_ = 0;
+    // The runner's minions, by their pace (a skill is aimed by it).
+    MotionWatch minions_;
 };
 
 }  // namespace ai

@@ -97,8 +97,16 @@ void L4IndividualMinion::OnCollisionEnter(Engine::GameObj* other) {
         api::SetVelocity(owner, {0.0f, 0.0f});
         return;
     }
-    if (name == kDung.c_str() || name == kFartBomb.c_str() || name == kSoundScream.c_str() ||
-        (active && name == kLightningBall.c_str())) {
+    if (name == kSoundScream.c_str()) {
+        // A scream bursts the first minion it meets and dies away with it (the
+        // scream skill ends on its parked scream): one minion a scream, as one
+        // a peck. A scream already spent this step takes no other.
+        if (api::IsParked(other)) return;
+        Kill(birds::Bird::ShooterOf(other).Object());
+        api::Park(other);
+        return;
+    }
+    if (name == kDung.c_str() || name == kFartBomb.c_str() || (active && name == kLightningBall.c_str())) {
         Kill(birds::Bird::ShooterOf(other).Object());
         if (name == kLightningBall.c_str()) api::Play(kLightningHit);
         if (name == kDung.c_str()) api::Play(kShitImpact);

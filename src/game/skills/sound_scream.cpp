@@ -22,6 +22,11 @@ void skills::SoundScreamSkill(skills::SkillUser& bird, float dt) {
         return;
     }
 
+    // A scream that burst a runner minion was parked there: it is spent.
+    if (bird.state.skillStarted && api::IsParked(scream)) {
+        skills::EndSkill(bird);
+        return;
+    }
     if (!bird.state.skillStarted) {
         api::Play(kScream);
         bird.state.skillStarted = true;

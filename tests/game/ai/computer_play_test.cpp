@@ -211,7 +211,7 @@ private:
 };
 
 TEST_F(ComputerPlay, EverySkillPressStartsTheSkillEvenWithALongCooldown) {
-    // VadozaVaza's scream runs 1 s and cools down 7 s; hard has the skill in
+    // VadozaVaza's scream runs 1 s and cools down 10 s; hard has the skill in
     // mind every 2.5 s. A press before the bird can fire again is lost.
     std::vector<int> presses;
     Game::player1Character = 2;
@@ -222,7 +222,7 @@ TEST_F(ComputerPlay, EverySkillPressStartsTheSkillEvenWithALongCooldown) {
     ASSERT_TRUE(api::LoadLevel("PracticeRange"));
     std::vector<int> starts;
     bool running = false;
-    for (int frame = 1; frame <= 40 * 60; ++frame) {
+    for (int frame = 1; frame <= 55 * 60; ++frame) {
         engine->Step();
         MainPlayerBehaviour* bird = api::FindScript<MainPlayerBehaviour>("Player");
         ASSERT_NE(bird, nullptr);

@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Runner, MinionKill,
                              return std::string(info.param.projectile) + "_" + info.param.owner;
                          });
 
+TEST_F(MinionFixture, AScreamBurstsTheFirstMinionItMeetsAndNoOther) {
+    Start();
+    L4IndividualMinion* first = Place(0, {4.0f, 2.0f});
+    L4IndividualMinion* second = Place(1, {4.5f, 1.0f});
+    SetScore(bird1(), 0);
+    Engine::GameObj* scream = Projectile("SoundScream", "Player");
+    api::SetPosition(scream, {4.0f, 1.5f});
+    first->OnCollisionEnter(scream);
+    EXPECT_FALSE(first->active);
+    EXPECT_TRUE(api::IsParked(scream)) << "the scream is spent on the minion it burst";
+    second->OnCollisionEnter(scream);  // in the same physics step
+    EXPECT_TRUE(second->active) << "a spent scream bursts nothing more";
+    EXPECT_EQ(Score(bird1()), 50) << "one minion's reward";
+}
+
 TEST_F(MinionFixture, APeckKillsForTheReward) {
     Start();
     L4IndividualMinion* minion = Place(1, {0.0f, 1.0f});

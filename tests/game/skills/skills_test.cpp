@@ -78,9 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SkillCase{"ScreamFar", 2, 8.0f, false, 0.0f, 1.0f, ""},
                       SkillCase{"CannonInFront", 3, 5.0f, true, 1.0f, 4.0f, "RoziDoro_Hurt"},
                       SkillCase{"CannonBehind", 3, -5.0f, false, 0.0f, 4.0f, ""},
-                      SkillCase{"FartCloudClose", 4, 2.5f, true, 2.5f, 3.0f, "RoziDoro_Hurt"},
+                      SkillCase{"FartCloudClose", 4, 2.5f, true, 1.5f, 3.0f, "RoziDoro_Hurt"},
                       SkillCase{"FartCloudFar", 4, 8.0f, false, 0.0f, 3.0f, ""}),
     [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SkillFixture, AScreamParkedByWhatItBurstEndsTheSkillAndStartsTheCooldown) {
+    Open(2, 1);
+    Place(P1(), {-3.0f, NAN}, true);
+    Place(P2(), {8.0f, NAN}, false);  // out of the scream's reach
+    Step(2);
+    Tap(kSkillKey);
+    Step(6);
+    ASSERT_TRUE(Character(P1())->skill.skillStarted) << "the scream runs";
+    Engine::GameObj* scream = Character(P1())->skill.screamObject.Get();
+    ASSERT_NE(scream, nullptr);
+    ASSERT_FALSE(api::IsParked(scream)) << "a running scream sits at the beak";
+    api::Park(scream);  // what a burst runner minion does to it
+    Step(2);
+    EXPECT_FALSE(Character(P1())->skill.skillStarted) << "a spent scream ends at once, not after its second";
+    EXPECT_FALSE(Bird(P1())->State().skillRequested);
+    EXPECT_TRUE(api::IsParked(scream)) << "and stays parked";
+    EXPECT_LT(Bird(P1())->State().skillTimer, 0.1f) << "its cooldown has just started";
+}
 
 TEST_F(SkillFixture, ALightningHitPlaysItsSound) {
     Open(1, 1);
@@ -205,7 +224,7 @@ TEST_F(SkillFixture, TheFartBombRestsOnTheGroundInsteadOfSinkingThroughIt) {
 }
 
 TEST_F(SkillFixture, TheCooldownRefusesASecondUseUntilItHasPassed) {
-    Open(2, 1);  // VadozaVaza: a 1 s skill and a 7 s cooldown
+    Open(2, 1);  // VadozaVaza: a 1 s skill and a 10 s cooldown
     MainPlayerBehaviour* bird = Bird(P1());
     Tap(kSkillKey);
     EXPECT_TRUE(bird->State().skillRequested);
@@ -213,9 +232,9 @@ TEST_F(SkillFixture, TheCooldownRefusesASecondUseUntilItHasPassed) {
     ASSERT_FALSE(bird->State().skillRequested);
     Tap(kSkillKey);
     EXPECT_FALSE(bird->State().skillRequested) << "refused right after the skill";
-    StepSeconds(5.0f);
+    StepSeconds(8.0f);
     Tap(kSkillKey);
-    EXPECT_FALSE(bird->State().skillRequested) << "refused before the 7 s cooldown";
+    EXPECT_FALSE(bird->State().skillRequested) << "refused before the 10 s cooldown";
     StepSeconds(2.0f);
     Tap(kSkillKey);
     EXPECT_TRUE(bird->State().skillRequested) << "accepted once the cooldown has passed";
