@@ -13,8 +13,13 @@
 // measurements alternate between the two renderers and each ratio is the median
 // of the paired ratios, which keeps load from other processes out of it.
 //
-// Run: xvfb-run -a -s '-screen 0 1280x720x24' build/bench/render_bench [N M]
-// (with N and M, only that cell: for profiling one case)
+// Run: xvfb-run -a -s '-screen 0 1280x720x24' build/bench/render_bench [N M] [--pairs K]
+//      [--cpu-pairs K] [--frame-pairs K]
+// With N and M, only that cell (for profiling one case). The pair counts replace
+// the defaults (15 CPU and 7 frame pairs, 5 and 3 at 60,000 sprites) in every
+// cell: under load a paired ratio moves by about 0.1 from pair to pair, and a
+// median settles only with a few dozen pairs. Each ratio is printed with the
+// quartiles of its paired ratios, so a reader sees how settled it is.
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -23,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -268,13 +274,21 @@ private:
     std::vector<SDL_Rect> rects_;
 };
 
+// The sample at fraction q of the sorted samples (nearest rank).
+double Quantile(std::vector<double> samples, double q) {
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[rank];
+}
+double Median(const std::vector<double>& samples) { return Quantile(samples, 0.5); }
+
 struct Paired {
-    double ours, peer, ratio;  // medians; the ratio is the median of the paired ratios
+    double ours, peer;             // medians of each side's samples
+    double ratio, ratioQ1, ratioQ3;  // median and quartiles of the paired ratios
 };
 
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+Paired Summarise(const std::vector<double>& ours, const std::vector<double>& peer, const std::vector<double>& ratios) {
+    return {Median(ours), Median(peer), Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75)};
 }
 
 // CPU time per sprite of both renderers, one frame of each in turn (the first
@@ -300,7 +314,7 @@ Paired MedianCpuPerSprite(OurRenderer& ours, SdlRenderer& peer, int n, int m, bo
         }
         ratios.push_back(ourSamples.back() / peerSamples.back());
     }
-    return {Median(ourSamples), Median(peerSamples), Median(ratios)};
+    return Summarise(ourSamples, peerSamples, ratios);
 }
 
 double MedianQueuePerSprite(OurRenderer& r, int n, int reps) {
@@ -310,12 +324,11 @@ double MedianQueuePerSprite(OurRenderer& r, int n, int reps) {
         samples.push_back(r.queueSeconds / n);
         r.Finish();
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return Median(samples);
 }
 
-// Frames of the two renderers alternate, so that load from other processes on
-// the shared machine falls on both alike.
+// Frames of the two renderers alternate (the first of a pair alternates too), so
+// that load from other processes on the shared machine falls on both alike.
 Paired MedianFrames(OurRenderer& ours, SdlRenderer& peer, int n, int m, bool atlas, int reps) {
     ours.Prepare(n, m, 32, atlas);
     peer.Prepare(n, m, 32, atlas);
@@ -323,18 +336,60 @@ Paired MedianFrames(OurRenderer& ours, SdlRenderer& peer, int n, int m, bool atl
     peer.Frame();
     std::vector<double> ourSamples, peerSamples, ratios;
     for (int i = 0; i < reps; ++i) {
-        ourSamples.push_back(ours.Frame());
-        peerSamples.push_back(peer.Frame());
+        if (i % 2 == 0) {
+            ourSamples.push_back(ours.Frame());
+            peerSamples.push_back(peer.Frame());
+        } else {
+            peerSamples.push_back(peer.Frame());
+            ourSamples.push_back(ours.Frame());
+        }
         ratios.push_back(ourSamples.back() / peerSamples.back());
     }
-    return {Median(ourSamples), Median(peerSamples), Median(ratios)};
+    return Summarise(ourSamples, peerSamples, ratios);
+}
+
+struct Options {
+    int onlyN = 0, onlyM = 0;         // 0: every cell
+    int cpuPairs = 0, framePairs = 0;  // 0: the defaults, fewer at 60,000 sprites
+    bool ok = true;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    std::vector<int> cell;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--pairs") == 0 && hasValue) {
+            o.cpuPairs = o.framePairs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--cpu-pairs") == 0 && hasValue) {
+            o.cpuPairs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--frame-pairs") == 0 && hasValue) {
+            o.framePairs = std::atoi(argv[++i]);
+        } else if (argv[i][0] != '-') {
+            cell.push_back(std::atoi(argv[i]));
+        } else {
+            o.ok = false;
+        }
+    }
+    if (cell.size() == 2) {
+        o.onlyN = cell[0];
+        o.onlyM = cell[1];
+    } else if (!cell.empty()) {
+        o.ok = false;
+    }
+    if (o.cpuPairs < 0 || o.framePairs < 0 || (o.onlyN && (o.onlyN <= 0 || o.onlyM <= 0))) o.ok = false;
+    return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int onlyN = argc > 2 ? std::atoi(argv[1]) : 0;
-    const int onlyM = argc > 2 ? std::atoi(argv[2]) : 0;
+    const Options options = ParseOptions(argc, argv);
+    if (!options.ok) {
+        std::printf("usage: render_bench [N M] [--pairs K] [--cpu-pairs K] [--frame-pairs K]\n");
+        return 1;
+    }
+    const int onlyN = options.onlyN, onlyM = options.onlyM;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::printf("SDL_Init failed: %s\n", SDL_GetError());
         return 1;
@@ -354,21 +409,25 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             std::printf("GL: %s | SDL renderer: %s\n", glGetString(GL_RENDERER), peer.name);
-            std::printf("%6s %3s %8s | %12s %12s %12s %6s | %11s %11s %6s\n", "N", "M", "images", "queue ns/spr",
-                        "ours ns/spr", "SDL ns/spr", "ratio", "ours ms/fr", "SDL ms/fr", "ratio");
+            std::printf("%6s %3s %8s | %12s %12s %12s %6s %11s | %11s %11s %6s %11s | %5s\n", "N", "M", "images",
+                        "queue ns/spr", "ours ns/spr", "SDL ns/spr", "ratio", "quartiles", "ours ms/fr", "SDL ms/fr",
+                        "ratio", "quartiles", "pairs");
             for (int n : {1000, 10000, 60000}) {
                 for (int m : {1, 8, 40}) {
                     if (onlyN && (n != onlyN || m != onlyM)) continue;
                     for (bool atlas : {false, true}) {
                         if (atlas && m == 1) continue;
-                        const int reps = n >= 60000 ? 5 : 15;
+                        const int reps = options.cpuPairs ? options.cpuPairs : n >= 60000 ? 5 : 15;
                         const Paired cpu = MedianCpuPerSprite(*ours, peer, n, m, atlas, reps);
                         const double ourQueue = MedianQueuePerSprite(*ours, n, reps);
-                        const int frameReps = n >= 60000 ? 3 : 7;
+                        const int frameReps = options.framePairs ? options.framePairs : n >= 60000 ? 3 : 7;
                         const Paired frame = MedianFrames(*ours, peer, n, m, atlas, frameReps);
-                        std::printf("%6d %3d %8s | %12.1f %12.1f %12.1f %6.2f | %11.2f %11.2f %6.2f\n", n, m,
-                                    atlas ? "one page" : "apart", ourQueue * 1e9, cpu.ours * 1e9, cpu.peer * 1e9,
-                                    cpu.ratio, frame.ours * 1e3, frame.peer * 1e3, frame.ratio);
+                        std::printf(
+                            "%6d %3d %8s | %12.1f %12.1f %12.1f %6.2f %5.2f-%5.2f | %11.2f %11.2f %6.2f %5.2f-%5.2f | "
+                            "%2d/%-2d\n",
+                            n, m, atlas ? "one page" : "apart", ourQueue * 1e9, cpu.ours * 1e9, cpu.peer * 1e9,
+                            cpu.ratio, cpu.ratioQ1, cpu.ratioQ3, frame.ours * 1e3, frame.peer * 1e3, frame.ratio,
+                            frame.ratioQ1, frame.ratioQ3, reps, frameReps);
                         std::fflush(stdout);
                     }
                 }
