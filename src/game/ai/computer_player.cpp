@@ -265,7 +265,11 @@ bool ComputerPlayer::MinionInReach(const Engine::GameObj* me) const {
     for (const Engine::GameObj* minion : api::FindAll("Minion")) {
         const Engine::vec2 minionAt = api::Position(minion);
         if (!OnScreen(minionAt)) continue;
-        const Engine::vec2 velocity = minions_.PaceOf(minion, api::Velocity(minion));
+        // A minion just sent in has not shown its pace yet: a skill aimed by
+        // its first frames' speed misses, so it waits for a steadier look.
+        const std::optional<Engine::vec2> pace = minions_.PaceOf(minion);
+        if (!pace) continue;
+        const Engine::vec2 velocity = *pace;
         const Engine::Collider* body = api::ColliderOf(minion);
         const Engine::vec2 half = body ? Engine::vec2{body->width * 0.5f, body->height * 0.5f} : Engine::vec2{0.5f, 0.5f};
         const SkillTarget target{{(minionAt.x - at.x) * facing, minionAt.y - at.y}, {velocity.x * facing, velocity.y}, half};

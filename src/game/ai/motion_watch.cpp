@@ -22,17 +22,25 @@ void MotionWatch::See(Engine::GameObj* object, Engine::vec2 at, Engine::vec2 vel
         if (seen.object != object) continue;
         const Engine::vec2 moved = at - seen.at;
         const bool jumped = std::sqrt(moved.x * moved.x + moved.y * moved.y) > kJump;
-        seen.pace = jumped ? velocity : seen.pace + (velocity - seen.pace) * kPaceWeight;
+        if (jumped) {
+            seen.pace = velocity;
+            seen.frames = 1;
+        } else {
+            ++seen.frames;
+            const float weight = std::max(kPaceWeight, 1.0f / static_cast<float>(seen.frames));
+            seen.pace = seen.pace + (velocity - seen.pace) * weight;
+        }
         seen.at = at;
         seen.thisFrame = true;
         return;
     }
-    seen_.push_back(Seen{Engine::ObjectRef(object), at, velocity, true});
+    seen_.push_back(Seen{Engine::ObjectRef(object), at, velocity, 1, true});
 }
 
-Engine::vec2 MotionWatch::PaceOf(const Engine::GameObj* object, Engine::vec2 velocity) const {
+std::optional<Engine::vec2> MotionWatch::PaceOf(const Engine::GameObj* object) const {
     const Seen* seen = Find(object);
-    return seen ? seen->pace : velocity;
+    if (!seen || seen->frames < kSettleFrames) return std::nullopt;
+    return seen->pace;
 }
 
 void MotionWatch::NextFrame() {

@@ -5,6 +5,7 @@
 // second; a person judges its steady pace, and a skill aimed by that pace
 // meets it.
 
+#include <optional>
 #include <vector>
 
 #include "api/maths.h"
@@ -18,8 +19,10 @@ public:
     // An object not seen last frame, or one that jumped (sent back to its
     // start), is judged afresh from this frame.
     void See(Engine::GameObj* object, Engine::vec2 at, Engine::vec2 velocity);
-    // Its pace as seen so far; `velocity` for an object not seen last frame.
-    Engine::vec2 PaceOf(const Engine::GameObj* object, Engine::vec2 velocity) const;
+    // Its pace once it has been watched long enough to judge it; none for an
+    // object not seen last frame or seen only for a moment (a minion just sent
+    // in shows nothing but its first frames' jittered speeds).
+    std::optional<Engine::vec2> PaceOf(const Engine::GameObj* object) const;
     // Starts a new frame: what is not seen again in it is forgotten.
     void NextFrame();
 
@@ -28,6 +31,7 @@ private:
         Engine::ObjectRef object;
         Engine::vec2 at;
         Engine::vec2 pace;
+        int frames = 1;  // seen in a row, since it was first seen or jumped
         bool thisFrame = false;
     };
     const Seen* Find(const Engine::GameObj* object) const;
@@ -36,7 +40,12 @@ private:
 };
 
 // The share of each new frame's velocity in the pace: about the last
-// quarter of a second counts.
+// quarter of a second counts. Until it has been seen for 1 / kPaceWeight
+// frames every frame counts alike, so the first frame's speed carries no
+// more weight than the others.
 constexpr float kPaceWeight = 0.1f;
+
+// The frames a pace takes to judge: a quarter of a second.
+constexpr int kSettleFrames = 15;
 
 }  // namespace ai
