@@ -41,6 +41,9 @@ constexpr int kDungEvery = 200;
 // The boss level: orbs a bird catches before it lets the rest reach the boss
 // (the first tier makes its pecks stronger).
 constexpr int kWantedTiers = 1;
+// How far over its goal inside the boss a bird lets its flap carry it: the
+// goal is half a unit over the boss's middle, its hit box 3.1 units over it.
+constexpr float kBossBobOverGoal = 1.5f;
 
 bool IsHazard(const std::string& name) {
     for (const char* hazard : kHazards)
@@ -201,7 +204,10 @@ ComputerPlayer::Goal ComputerPlayer::BossGoal(const Engine::GameObj* me) {
     } else {
         // The fight: inside the boss (a ghost: birds pass into it), pecking
         // while it has risen.
+        // The peck counts only while the bird's body overlaps the boss, so the
+        // bird keeps the top of its bob inside it, whatever its flap's strength.
         goal = Goal{bossAt + Engine::vec2{side * 1.0f, 0.5f}, bossAt.y >= 0.0f, 4.0f, 1};
+        goal.topOver = kBossBobOverGoal;
     }
     // Out of the way of a locked turret or the boss's aimed laser: the nearest
     // clear place to the goal, inside the boss while it fights.
@@ -326,7 +332,7 @@ Engine::vec2 ComputerPlayer::Dodge(const Engine::GameObj* me) {
     return away;
 }
 
-void ComputerPlayer::Steer(const Engine::GameObj* me, Engine::vec2 target, Engine::vec2 away, int flapEvery) {
+void ComputerPlayer::Steer(const Engine::GameObj* me, Engine::vec2 target, Engine::vec2 away, const Goal& goal) {
     const Engine::vec2 at = api::Position(me);
     const Engine::vec2 velocity = api::Velocity(me);
     bool goRight = target.x > at.x + 0.4f;
@@ -341,7 +347,12 @@ void ComputerPlayer::Steer(const Engine::GameObj* me, Engine::vec2 target, Engin
     hands_.Hold(keys_.right, goRight);
     hands_.Hold(keys_.left, goLeft && !goRight);
     // Flap against gravity while below the goal and not already rising fast.
-    if (rise && velocity.y < 3.0f && frame_ % flapEvery == 0) hands_.Tap(keys_.flap);
+    bool flap = rise && velocity.y < 3.0f && frame_ % goal.flapEvery == 0;
+    if (flap && goal.topOver && LengthOf(away) == 0.0f) {
+        const std::optional<float> top = rise_.RiseOfAFlap(velocity.y);
+        if (top) flap = at.y + *top <= target.y + *goal.topOver;
+    }
+    if (flap) flapped_ = hands_.Tap(keys_.flap) || flapped_;
 }
 
 void ComputerPlayer::Think() {
@@ -362,13 +373,15 @@ void ComputerPlayer::Think() {
         aimOff_ = {Wobble() * error, Wobble() * error * 0.5f};
         away_ = (Wobble() * 0.5f + 0.5f) <= profile_.dodgeChance ? Dodge(me) : Engine::vec2{};
     }
+    rise_.See(api::Velocity(me).y, flapped_);
+    flapped_ = false;
     const Engine::vec2 aim = goal_.at + aimOff_;
-    Steer(me, aim, away_, goal_.flapEvery);
+    Steer(me, aim, away_, goal_);
 
     // Held in place (a cage, a stun): flapping is the way out of a cage.
     stillFrames_ = LengthOf(at - lastPosition_) < 1e-3f ? stillFrames_ + 1 : 0;
     lastPosition_ = at;
-    if (stillFrames_ > 20 && frame_ % 4 == 0) hands_.Tap(keys_.flap);
+    if (stillFrames_ > 20 && frame_ % 4 == 0) flapped_ = hands_.Tap(keys_.flap) || flapped_;
 
     const int peckEvery = std::max(goal_.peckEvery, profile_.peckEvery);
     if (goal_.peck && LengthOf(aim - at) < goal_.reach && frame_ % peckEvery == 0) {

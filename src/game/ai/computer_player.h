@@ -18,12 +18,14 @@
 // its reaction time and follows that look until the next; its aim is off by
 // its aim error. It draws on its own random numbers, never the game's.
 
+#include <optional>
 #include <random>
 #include <string>
 
 #include "api/maths.h"
 #include "game/ai/bird_keys.h"
 #include "game/ai/motion_watch.h"
+#include "game/ai/rise_watch.h"
 #include "game/ai/strength.h"
 #include "game/levels/level_table.h"
 
@@ -59,6 +61,10 @@ private:
         float reach = 1.5f;
         int peckEvery = 1;        // frames between pecks at least (the strength may wait longer)
         int flapEvery = 3;        // frames between flaps while climbing
+        // Flap only while the top of the flap's rise stays this far over the
+        // goal at most (a height held by the top of the bob); unset: flap
+        // whenever below the goal.
+        std::optional<float> topOver{};
     };
 
     Goal ChooseGoal(levels::Mode mode, const Engine::GameObj* me);
@@ -72,7 +78,7 @@ private:
     Goal NearestOf(const Engine::GameObj* me, const char* const* names, Goal otherwise, float reach);
     // The way out of the nearest thing coming at the bird, or (0, 0).
     Engine::vec2 Dodge(const Engine::GameObj* me);
-    void Steer(const Engine::GameObj* me, Engine::vec2 target, Engine::vec2 away, int flapEvery);
+    void Steer(const Engine::GameObj* me, Engine::vec2 target, Engine::vec2 away, const Goal& goal);
 
     // A number in [-1, 1] from its own random numbers.
     float Wobble();
@@ -101,6 +107,9 @@ private:
     int stillFrames_ = 0;
     // The runner's minions, by their pace (a skill is aimed by it).
     MotionWatch minions_;
+    // Its own bird's fall and flap, and whether it flapped on the last frame.
+    RiseWatch rise_;
+    bool flapped_ = false;
 };
 
 }  // namespace ai
