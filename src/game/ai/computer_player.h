@@ -12,7 +12,8 @@
 // to hold; food in the food court, a stroll in the practice range; in the boss
 // level, its side of the floor where the energy orbs roll until it caught one,
 // then a place inside the boss, moved clear of a locked turret's line and of
-// the boss's aimed laser), dodges what comes at it, walks and flaps towards
+// the boss's aimed laser, where it flaps only while the top of its flap's
+// rise stays inside the boss), dodges what comes at it, walks and flaps towards
 // the goal, pecks what it reached, and uses its dung, skill and ultimate keys
 // as often as its strength has them in mind. It looks at the screen once per
 // its reaction time and follows that look until the next; its aim is off by
