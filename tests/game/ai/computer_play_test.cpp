@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "api/bodies.h"
 #include "api/script_api.h"
 #include "game/ai/bird_keys.h"
 #include "game/ai/computer_seats.h"
 #include "game/ai/simulation.h"
+#include "game/birds/bird.h"
+#include "game/boss/fight_state.h"
 #include "game/game_values.h"
 #include "game/menus/loading_logic.h"
 #include "game/round/game_mode.h"
@@ -253,5 +256,68 @@ TEST_F(ComputerPlay, KeepsItsHandsOffTheKeysWhileTheGameIsPaused) {
     api::SetPaused(false);
     EXPECT_TRUE(seen.empty()) << "a key was held in the pause menu";
 }
+
+// In the boss fight a peck counts only while the bird's body overlaps the boss;
+// a computer player keeps its bird inside, not over it, whatever its flap's
+// strength (flapping whenever below its goal, RoziDoro and VadozaVaza were
+// wholly over the boss on 35 to 38 % of their free frames in these matches,
+// DovaDizavov and DoruZuvo, the weaker flaps, on 22 to 23 %).
+struct BobCase {
+    const char* name;
+    int birdA, birdB;
+};
+
+std::ostream& operator<<(std::ostream& out, const BobCase& c) { return out << c.name; }
+
+class InsideTheBoss : public ComputerPlay, public ::testing::WithParamInterface<BobCase> {};
+
+TEST_P(InsideTheBoss, NeitherBirdOftenFliesOverTheBoss) {
+    const BobCase& c = GetParam();
+    // Frames each bird was free to fight (alive, not stunned, not caged) and
+    // of those the frames its body was wholly over the boss's box; four
+    // matches, each bird twice in either slot (one match alone is noisy).
+    int free[2] = {0, 0}, over[2] = {0, 0};
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const bool swapped = seed % 2 == 0;
+        ai::MatchSetup setup;
+        setup.levelKey = "Zurododavad";
+        setup.bird1 = swapped ? c.birdB : c.birdA;
+        setup.bird2 = swapped ? c.birdA : c.birdB;
+        setup.seat1 = Seat::ComputerNormal;
+        setup.seat2 = Seat::ComputerNormal;
+        setup.seed = seed;
+        const ai::MatchOutcome outcome = ai::PlayMatch(setup, [&] {
+            engine->Step();
+            const Engine::GameObj* boss = api::Find("Level4Boss");
+            const Engine::Collider* bossBox = api::ColliderOf(boss);
+            if (!bossBox || !boss::FightNow().vulnerable || api::Position(boss).y < 0.0f) return;
+            const float bossTop = api::Position(boss).y + bossBox->height / 2.0f;
+            for (int slot = 0; slot < 2; ++slot) {
+                Engine::GameObj* bird = api::Find(slot == 0 ? "Player" : "Player2");
+                const Engine::Collider* box = api::ColliderOf(bird);
+                const birds::Bird face = birds::Bird::Of(bird);
+                if (!box || !face || face.IsDead() || face.IsStunned()) continue;
+                const int k = (slot == 0) == swapped ? 1 : 0;  // 0: bird A, 1: bird B
+                ++free[k];
+                if (api::Position(bird).y - box->height / 2.0f >= bossTop) ++over[k];
+            }
+        });
+        ASSERT_TRUE(outcome.finished) << "seed " << seed;
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int bird = k == 0 ? c.birdA : c.birdB;
+        ASSERT_GT(free[k], 4000) << "bird " << bird << " hardly fought";
+        EXPECT_LT(over[k] * 100, free[k] * 8) << "bird " << bird << " over the boss on " << over[k] << " of "
+                                              << free[k] << " frames";
+    }
+}
+
+// Birds: 1 RoziDoro, 2 VadozaVaza (flap 2.0), 3 DovaDizavov, 4 DoruZuvo (1.75).
+const BobCase kBobCases[] = {
+    {"StrongerFlaps", 1, 2},
+    {"WeakerFlaps", 3, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Flaps, InsideTheBoss, ::testing::ValuesIn(kBobCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
