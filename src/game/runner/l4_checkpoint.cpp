@@ -1,7 +1,9 @@
 #include "game/runner/l4_checkpoint.h"
 
+#include <cmath>
 #include <string>
 
+#include "api/bodies.h"
 #include "api/drawing.h"
 #include "game/birds/bird.h"
 #include "game/runner/score_anchor.h"
@@ -22,6 +24,8 @@ constexpr float kEagleBottomY = -8.3f;
 constexpr float kEagleTopY = 7.5f;
 constexpr uint32_t kPrizeGreen = 0xFF00FC7C;
 constexpr uint32_t kClaimedTint = 0x99FFFFFF;
+// Fronts closer than this reached the gate together.
+constexpr float kDeadHeat = 1e-3f;
 
 Engine::GameObj* SpawnEagle(const char* archetype) {
     Engine::GameObj* eagle = api::Spawn(archetype, kParking.x, kParking.y);
@@ -33,6 +37,18 @@ Engine::GameObj* SpawnEagle(const char* archetype) {
     }
     if (Engine::graphics::Renderable2D* sprite = eagle->GetSprite()) sprite->SetFrame(1, 5);
     return eagle;
+}
+// The front of a bird's body: the gate comes at the birds from the right.
+float FrontOf(const Engine::GameObj* bird) {
+    const Engine::Collider* body = api::ColliderOf(bird);
+    return api::Position(bird).x + (body ? std::fabs(body->width) * 0.5f : 0.0f);
+}
+
+bool FurtherThrough(const Engine::GameObj* bird, const Engine::GameObj* rival) {
+    if (!rival) return true;
+    const float lead = FrontOf(bird) - FrontOf(rival);
+    if (std::fabs(lead) > kDeadHeat) return lead > 0.0f;
+    return api::Rand() % 2 == 0;
 }
 }  // namespace
 
@@ -51,6 +67,7 @@ void L4Checkpoint::Send(api::vec2 from, float newSpeed, int32_t newPrize) {
 }
 
 void L4Checkpoint::Update(float dt) {
+    claimedThisStep = false;
     if (resetPending) {
         api::SetPosition(owner, kResetParking);
         speed = 0.0f;
@@ -72,10 +89,22 @@ void L4Checkpoint::OnCollisionEnter(Engine::GameObj* other) {
         resetPending = true;
         return;
     }
-    if (claimed || !birds::IsBirdObject(other)) return;
-    claimed = true;
-    claimer = other;
-    api::SetColor(owner, kClaimedTint);
-    if (payout) payout->Launch(std::to_string(prize), api::Position(owner), runner::ScoreAnchorOf(other));
+    if (!birds::IsBirdObject(other)) return;
+    if (claimed) {
+        // Both birds reached the gate in the same step. Their contacts come
+        // in the physics' order, not by who is ahead, so the bird further
+        // through the gate takes it, and a coin decides a dead heat.
+        if (claimedThisStep && claimer != other && FurtherThrough(other, claimer.Get())) Claim(other);
+        return;
+    }
+    Claim(other);
     api::Play(kCleared);
+}
+
+void L4Checkpoint::Claim(Engine::GameObj* bird) {
+    claimed = true;
+    claimedThisStep = true;
+    claimer = bird;
+    api::SetColor(owner, kClaimedTint);
+    if (payout) payout->Launch(std::to_string(prize), api::Position(owner), runner::ScoreAnchorOf(bird));
 }

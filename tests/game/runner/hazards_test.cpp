@@ -31,6 +31,31 @@ TEST_F(RunnerFixture, TheCheckpointGoesToTheFirstBirdAndPaysAfterItsPrizeHasFlow
     EXPECT_FALSE(gate->payout->Flying());
 }
 
+// Two birds reaching the gate in the same step: their contacts arrive in the
+// physics' order, not by who is ahead, and that order gave the gate to player 1
+// when player 2 was further through it.
+TEST_F(RunnerFixture, OfTwoBirdsReachingTheCheckpointTogetherTheOneFurtherThroughTakesIt) {
+    for (const bool firstAhead : {true, false}) {
+        engine.reset();  // one engine at a time
+        Open();
+        JumpTo(45.0f);
+        Step();
+        Engine::GameObj* gateObject = Find("RunCheckpoint");
+        L4Checkpoint* gate = api::ScriptOf<L4Checkpoint>(gateObject);
+        ASSERT_NE(gate, nullptr);
+        gate->speed = 0.0f;
+        Engine::GameObj* ahead = firstAhead ? bird1() : bird2();
+        Engine::GameObj* behind = firstAhead ? bird2() : bird1();
+        const api::vec2 at = api::Position(gateObject);
+        api::SetPosition(ahead, {at.x + 0.3f, 2.0f});
+        api::SetPosition(behind, {at.x - 0.3f, -2.0f});
+        for (Engine::GameObj* bird : {ahead, behind}) api::SetVelocity(bird, {0.0f, 0.0f});
+        engine->Step(2);
+        ASSERT_TRUE(gate->claimed);
+        EXPECT_EQ(gate->claimer.Get(), ahead) << (firstAhead ? "player 1" : "player 2") << " was further through";
+    }
+}
+
 TEST_F(RunnerFixture, TheCheckpointResetsAtTheLeftBoundAndCanBeWonAgain) {
     Open();
     JumpTo(45.0f);
