@@ -44,6 +44,8 @@ constexpr int kWantedTiers = 1;
 // How far over its goal inside the boss a bird lets its flap carry it: the
 // goal is half a unit over the boss's middle, its hit box 3.1 units over it.
 constexpr float kBossBobOverGoal = 1.5f;
+// Where the front of a computer player's bird waits in the runner.
+constexpr float kRunnerWaitFront = -5.0f;
 
 bool IsHazard(const std::string& name) {
     for (const char* hazard : kHazards)
@@ -241,8 +243,16 @@ ComputerPlayer::Goal ComputerPlayer::RunnerGoal(const Engine::GameObj* me) {
     // Points in the run: the checkpoint gate pays the first bird through it,
     // a pecked minion pays too. Both players wait at the same distance from
     // the left edge, one above the middle and one below, so neither slot is
-    // nearer the gate.
-    const Goal home{{-6.0f, player_ == 1 ? 2.0f : -2.0f}, false, 1.5f};
+    // nearer the gate, nor nearer the minions' lanes (which lie alike above
+    // and below the middle): each bobs about its own height, not over it.
+    // Flapping whenever below, a bird hovered well over its goal, which kept
+    // the upper one at the lanes' top edge and the lower one in the middle.
+    // The gate is won by the front of the body, so a wide bird waits as far
+    // back as it is wider: every bird's front waits at the same place.
+    const Engine::Collider* body = api::ColliderOf(me);
+    const float halfWidth = body ? body->width * 0.5f : 1.0f;
+    Goal home{{kRunnerWaitFront - halfWidth, player_ == 1 ? 2.0f : -2.0f}, false, 1.5f};
+    home.centreBob = true;
     const Engine::vec2 at = api::Position(me);
     // An unclaimed gate is drawn opaque; a claimed one is faded.
     const Engine::GameObj* gate = api::Find("RunCheckpoint");
@@ -348,9 +358,12 @@ void ComputerPlayer::Steer(const Engine::GameObj* me, Engine::vec2 target, Engin
     hands_.Hold(keys_.left, goLeft && !goRight);
     // Flap against gravity while below the goal and not already rising fast.
     bool flap = rise && velocity.y < 3.0f && frame_ % goal.flapEvery == 0;
-    if (flap && goal.topOver && LengthOf(away) == 0.0f) {
+    if (flap && (goal.topOver || goal.centreBob) && LengthOf(away) == 0.0f) {
         const std::optional<float> top = rise_.RiseOfAFlap(velocity.y);
-        if (top) flap = at.y + *top <= target.y + *goal.topOver;
+        // A bird spends longer near the top of its bob than near the bottom,
+        // so bobbing about the goal means keeping two thirds of the rise under it.
+        if (top)
+            flap = goal.topOver ? at.y + *top <= target.y + *goal.topOver : at.y + *top * (2.0f / 3.0f) <= target.y;
     }
     if (flap) flapped_ = hands_.Tap(keys_.flap) || flapped_;
 }
@@ -417,7 +430,9 @@ void ComputerPlayer::Think() {
         return target && std::fabs(api::Position(target).x - at.x) < 2.0f && api::Position(target).y < at.y - 1.0f &&
                OnScreen(api::Position(target));
     };
-    bool somethingBelow = below(other);
+    // In the run a dung is worth a minion's points; on the rival it only
+    // stuns for a moment, and the upper bird alone could drop it there.
+    bool somethingBelow = mode_ != levels::Mode::Runner && below(other);
     if (mode_ == levels::Mode::Runner)
         for (const Engine::GameObj* minion : api::FindAll("Minion")) somethingBelow = somethingBelow || below(minion);
     if ((somethingBelow || frame_ % kDungEvery == player_ * 11) && frame_ % 20 == 0) hands_.Tap(keys_.dung);

@@ -9,12 +9,12 @@
 // Every frame it picks a goal for the level it is in (the egg or an armour
 // piece in the egg level by the role its corner shows; in the runner the
 // checkpoint gate before the other bird gets it, a minion to peck, or a place
-// to hold; food in the food court, a stroll in the practice range; in the boss
-// level, its side of the floor where the energy orbs roll until it caught one,
-// then a place inside the boss, moved clear of a locked turret's line and of
-// the boss's aimed laser, where it flaps only while the top of its flap's
-// rise stays inside the boss), dodges what comes at it, walks and flaps towards
-// the goal, pecks what it reached, and uses its dung, skill and ultimate keys
+// to bob about; food in the food court, a stroll in the practice range; in
+// the boss level, its side of the floor where the energy orbs roll until it
+// caught one, then a place inside the boss, moved clear of a locked turret's
+// line and of the boss's aimed laser, where it flaps only while the top of its
+// flap's rise stays inside the boss), dodges what comes at it, walks and flaps
+// towards the goal, pecks what it reached, and uses its dung, skill and ultimate keys
 // as often as its strength has them in mind. It looks at the screen once per
 // its reaction time and follows that look until the next; its aim is off by
 // its aim error. It draws on its own random numbers, never the game's.
@@ -66,6 +66,10 @@ private:
         // goal at most (a height held by the top of the bob); unset: flap
         // whenever below the goal.
         std::optional<float> topOver{};
+        // Flap only while two thirds of the flap's rise stay under the goal,
+        // so the bird bobs about its goal rather than over it (ignored when
+        // `topOver` is set).
+        bool centreBob = false;
     };
 
     Goal ChooseGoal(levels::Mode mode, const Engine::GameObj* me);

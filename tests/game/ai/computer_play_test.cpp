@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -256,6 +257,51 @@ TEST_F(ComputerPlay, KeepsItsHandsOffTheKeysWhileTheGameIsPaused) {
     api::SetPaused(false);
     EXPECT_TRUE(seen.empty()) << "a key was held in the pause menu";
 }
+
+// In the run both birds wait as far from the minions' lanes, which lie alike
+// above and below the middle: the upper bird bobs about its height as the
+// lower one about its own. Flapping whenever below its height, each hovered
+// well over it, so the upper bird waited at the lanes' top edge (about 3.5 to
+// 3.9) and the lower one in their middle (about -0.4), and the lower slot won
+// about two runs in three whatever the birds.
+#ifdef TOLVEX_AI_LONG_CASES
+TEST_F(ComputerPlay, BothRunnerSlotsWaitAsFarFromTheMiddle) {
+    // Birds: 2 VadozaVaza (the widest), 4 DoruZuvo; each in both slots.
+    for (const int bird : {2, 4}) {
+        ai::MatchSetup setup;
+        setup.levelKey = "Level4";
+        setup.bird1 = bird;
+        setup.bird2 = bird;
+        setup.seat1 = Seat::ComputerNormal;
+        setup.seat2 = Seat::ComputerNormal;
+        setup.seed = 7u;
+        // Heights while waiting: alive, free and near the left end, where
+        // neither the gate nor a minion has drawn the bird forward. The
+        // median, as a chase now and then crosses the middle.
+        std::vector<float> heights[2];
+        const ai::MatchOutcome outcome = ai::PlayMatch(setup, [&] {
+            engine->Step();
+            for (int slot = 0; slot < 2; ++slot) {
+                Engine::GameObj* object = api::Find(slot == 0 ? "Player" : "Player2");
+                const birds::Bird face = birds::Bird::Of(object);
+                if (!face || face.IsDead() || face.IsStunned() || face.IsProtected() || face.ControlsLocked()) continue;
+                const Engine::vec2 at = api::Position(object);
+                if (at.x >= -7.5f && at.x <= -4.5f && std::fabs(at.y) <= 7.0f) heights[slot].push_back(at.y);
+            }
+        });
+        ASSERT_TRUE(outcome.finished) << "bird " << bird;
+        float median[2];
+        for (int slot = 0; slot < 2; ++slot) {
+            std::vector<float>& seen = heights[slot];
+            ASSERT_GT(seen.size(), 1000u) << "bird " << bird << " hardly waited in slot " << slot + 1;
+            std::nth_element(seen.begin(), seen.begin() + seen.size() / 2, seen.end());
+            median[slot] = seen[seen.size() / 2];
+        }
+        EXPECT_LT(std::fabs(median[0] + median[1]), 1.5f)
+            << "bird " << bird << " waited at " << median[0] << " and " << median[1];
+    }
+}
+#endif
 
 // In the boss fight a peck counts only while the bird's body overlaps the boss;
 // a computer player keeps its bird inside, not over it, whatever its flap's
