@@ -10,12 +10,9 @@
 namespace {
 
 TEST_F(RunnerFixture, TheCheckpointGoesToTheFirstBirdAndPaysAfterItsPrizeHasFlown) {
-    Open();
-    JumpTo(45.0f);
-    Step();
-    Engine::GameObj* gateObject = Find("RunCheckpoint");
-    L4Checkpoint* gate = api::ScriptOf<L4Checkpoint>(gateObject);
+    L4Checkpoint* gate = OpenAtTheFirstCheckpoint();
     ASSERT_NE(gate, nullptr);
+    Engine::GameObj* gateObject = gate->owner;
     SetScore(bird1(), 0);
     SetScore(bird2(), 0);
     Touch(bird2(), gateObject);
@@ -37,12 +34,9 @@ TEST_F(RunnerFixture, TheCheckpointGoesToTheFirstBirdAndPaysAfterItsPrizeHasFlow
 TEST_F(RunnerFixture, OfTwoBirdsReachingTheCheckpointTogetherTheOneFurtherThroughTakesIt) {
     for (const bool firstAhead : {true, false}) {
         engine.reset();  // one engine at a time
-        Open();
-        JumpTo(45.0f);
-        Step();
-        Engine::GameObj* gateObject = Find("RunCheckpoint");
-        L4Checkpoint* gate = api::ScriptOf<L4Checkpoint>(gateObject);
+        L4Checkpoint* gate = OpenAtTheFirstCheckpoint();
         ASSERT_NE(gate, nullptr);
+        Engine::GameObj* gateObject = gate->owner;
         gate->speed = 0.0f;
         Engine::GameObj* ahead = firstAhead ? bird1() : bird2();
         Engine::GameObj* behind = firstAhead ? bird2() : bird1();
@@ -57,11 +51,9 @@ TEST_F(RunnerFixture, OfTwoBirdsReachingTheCheckpointTogetherTheOneFurtherThroug
 }
 
 TEST_F(RunnerFixture, TheCheckpointResetsAtTheLeftBoundAndCanBeWonAgain) {
-    Open();
-    JumpTo(45.0f);
-    Step();
-    Engine::GameObj* gateObject = Find("RunCheckpoint");
-    L4Checkpoint* gate = api::ScriptOf<L4Checkpoint>(gateObject);
+    L4Checkpoint* gate = OpenAtTheFirstCheckpoint();
+    ASSERT_NE(gate, nullptr);
+    Engine::GameObj* gateObject = gate->owner;
     Touch(bird1(), gateObject);
     ParkBirds();
     ASSERT_TRUE(gate->claimed);

@@ -2,6 +2,7 @@
 
 #include "game/birds/main_player_behaviour.h"
 #include "game/birds/round_player_behaviour.h"
+#include "game/runner/l4_checkpoint.h"
 #include "game/menus/loading_logic.h"
 #include "game/menus/transition.h"
 #include "graphics/graphics.h"
@@ -86,4 +87,11 @@ void RunnerFixture::Touch(Engine::GameObj* bird, Engine::GameObj* object) {
     api::SetVelocity(bird, {0.0f, 0.0f});
     // Contacts found in one step reach the scripts in the next.
     engine->Step(2);
+}
+
+L4Checkpoint* RunnerFixture::OpenAtTheFirstCheckpoint() {
+    Open();
+    JumpTo(45.0f);
+    Step();
+    return api::ScriptOf<L4Checkpoint>(Find("RunCheckpoint"));
 }

@@ -14,6 +14,8 @@
 #include "support/headless_engine.h"
 #include "support/scratch_dir.h"
 
+class L4Checkpoint;
+
 struct RunnerFixture : ::testing::Test {
     static constexpr unsigned kSeed = 1234;
 
@@ -46,4 +48,6 @@ struct RunnerFixture : ::testing::Test {
     void SetScore(Engine::GameObj* bird, int score);
     // Places `bird` on `object` and steps until the contact has been delivered.
     void Touch(Engine::GameObj* bird, Engine::GameObj* object);
+    // Opens the run at the first checkpoint's send (45 s); its gate's script.
+    L4Checkpoint* OpenAtTheFirstCheckpoint();
 };
