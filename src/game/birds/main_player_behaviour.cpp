@@ -746,6 +746,12 @@ void MainPlayerBehaviour::OnCollisionEnter(Engine::GameObj* other) {
     if ((name == "L4Debris" || name == "L4Pipe" || name == "UltimateCollider" || name == "BossBalls" ||
          name == "PipeLazer") &&
         !isProtected) {
+        // Sent off with the death animation and sound, the bird is dead and
+        // comes back as after any death. A pipe and its laser have no script
+        // that kills: left alive at the parking spot, the bird flew on out of
+        // sight and came back to the right of the run's right edge, which
+        // kept it out.
+        dead = true;
         const Engine::vec2 at = api::Position(owner);
         if (!deathAnim) {
             deathAnim = api::Spawn(kDeathByMeteorAnim, at.x, at.y);

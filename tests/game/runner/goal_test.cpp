@@ -19,9 +19,12 @@ struct GoalFixture : RunnerFixture {
         Step();
         JumpTo(229.99f);
         Step(2);
-        // The last checkpoint is long gone by now.
+        // The last checkpoint and the pipes with their lasers are long gone by
+        // now (the jumped clock left the pipes where they were sent in).
         api::SetPosition(Find("RunCheckpoint"), {270.0f, -40.0f});
         api::ScriptOf<L4Checkpoint>(Find("RunCheckpoint"))->speed = 0.0f;
+        for (Engine::GameObj* pipe : All("L4Pipe")) api::SetPosition(pipe, {api::Position(pipe).x, 150.0f});
+        Step();  // a parked pipe stops, and its laser goes with it
         goal = api::ScriptOf<L4Goal>(Find("L4Goal"));
         ASSERT_NE(goal, nullptr);
     }

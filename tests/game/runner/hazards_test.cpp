@@ -1,6 +1,9 @@
 // What the birds meet on the way: the checkpoint goes to the first bird through
-// it, pipes pay, tunnel girders and debris kill the unprotected, meteors fall
-// after a warning.
+// it, pipes pay, pipes and their lasers, tunnel girders and debris kill the
+// unprotected, meteors fall after a warning.
+#include <algorithm>
+#include <cmath>
+
 #include "game/game_values.h"
 #include "game/runner/l4_checkpoint.h"
 #include "game/runner/l4_collidable.h"
@@ -73,7 +76,7 @@ struct HazardCase {
     const char* archetype;
     float time;
     bool protectedBird;
-    int dies;  // 1 dies, 0 lives, -1 left to the bird's own rules
+    bool dies;
     int pay;
 };
 
@@ -91,21 +94,49 @@ TEST_P(HazardContact, KillsAndPaysAsItsKindSays) {
     SetProtected(bird1(), c.protectedBird);
     SetScore(bird1(), 7);
     Touch(bird1(), hazard);
-    if (c.dies >= 0) {
-        EXPECT_EQ(Dead(bird1()), c.dies == 1);
-    }
+    EXPECT_EQ(Dead(bird1()), c.dies);
     EXPECT_EQ(Score(bird1()), 7 + c.pay);
     EXPECT_FALSE(Dead(bird2()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, HazardContact,
-    ::testing::Values(HazardCase{"L4Pipe", 120.0f, false, -1, 20}, HazardCase{"L4Pipe", 120.0f, true, 0, 20},
-                      HazardCase{"L4Section1", 120.0f, false, 1, 0}, HazardCase{"L4Section1", 120.0f, true, 0, 0},
-                      HazardCase{"L4Debris", 55.0f, false, 1, 0}, HazardCase{"L4Debris", 55.0f, true, 0, 0}),
+    ::testing::Values(HazardCase{"L4Pipe", 120.0f, false, true, 20}, HazardCase{"L4Pipe", 120.0f, true, false, 20},
+                      HazardCase{"L4Section1", 120.0f, false, true, 0}, HazardCase{"L4Section1", 120.0f, true, false, 0},
+                      HazardCase{"L4Debris", 55.0f, false, true, 0}, HazardCase{"L4Debris", 55.0f, true, false, 0}),
     [](const ::testing::TestParamInfo<HazardCase>& info) {
         return std::string(info.param.archetype) + (info.param.protectedBird ? "_Protected" : "_Unprotected");
     });
+
+// A pipe's laser sends a bird off with the death animation: the bird is dead
+// and walks back in from the left, on the screen again within a few seconds.
+// Left alive at the parking spot, it flew back from there to the right of the
+// right edge, which kept it out of the run.
+TEST_F(RunnerFixture, APipesLaserKillsAndTheBirdComesBackOnTheScreen) {
+    Open();
+    JumpTo(120.0f);
+    Step();
+    std::vector<Engine::GameObj*> pipes = All("L4Pipe");
+    ASSERT_FALSE(pipes.empty());
+    api::SetPosition(pipes.front(), {0.0f, 6.0f});
+    Step();  // the laser follows its pipe
+    std::vector<Engine::GameObj*> lasers = All("PipeLazer");
+    const auto under = std::find_if(lasers.begin(), lasers.end(), [](Engine::GameObj* laser) {
+        return std::fabs(api::Position(laser).x) < 0.5f && api::Position(laser).y < 6.0f;
+    });
+    ASSERT_NE(under, lasers.end()) << "no laser hangs under the pipe";
+    SetProtected(bird1(), false);
+    Touch(bird1(), *under);
+    EXPECT_TRUE(Dead(bird1()));
+    api::SetGravityScale(bird1(), 1.0f);
+    bool back = false;
+    for (int frame = 0; frame < 6 * 60 && !back; ++frame) {
+        Step();
+        const api::vec2 at = api::Position(bird1());
+        back = !Dead(bird1()) && std::fabs(at.x) < 16.0f && std::fabs(at.y) < 9.0f;
+    }
+    EXPECT_TRUE(back) << "the bird is still away, at " << api::Position(bird1()).x << ", " << api::Position(bird1()).y;
+}
 
 TEST_F(RunnerFixture, PipesAndGirdersSweepLeftAtSevenUnitsASecondAndStopOnceParked) {
     Open();
