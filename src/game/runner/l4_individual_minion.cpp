@@ -106,9 +106,17 @@ void L4IndividualMinion::OnCollisionEnter(Engine::GameObj* other) {
         api::Park(other);
         return;
     }
-    if (name == kDung.c_str() || name == kFartBomb.c_str() || (active && name == kLightningBall.c_str())) {
+    if (active && name == kLightningBall.c_str()) {
+        // A lightning ball bursts the first minion it meets and is spent
+        // there, as a scream is: one minion a ball.
+        if (api::IsParked(other)) return;
         Kill(birds::Bird::ShooterOf(other).Object());
-        if (name == kLightningBall.c_str()) api::Play(kLightningHit);
+        api::Play(kLightningHit);
+        api::Park(other);
+        return;
+    }
+    if (name == kDung.c_str() || name == kFartBomb.c_str()) {
+        Kill(birds::Bird::ShooterOf(other).Object());
         if (name == kDung.c_str()) api::Play(kShitImpact);
         if (name == kFartBomb.c_str()) api::Play(kFartGag);
         return;

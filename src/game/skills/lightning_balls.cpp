@@ -76,6 +76,13 @@ void skills::LightningBallsSkill(skills::SkillUser& bird, float dt) {
         else if (t > b2 && b1 > b2 + kSpread)
             bird.state.ballVelocities[1] = Climb(right);
     }
-    api::SetVelocity(ball1, {bird.state.ballSpeedX, bird.state.ballVelocities[0]});
-    api::SetVelocity(ball2, {bird.state.ballSpeedX, bird.state.ballVelocities[1]});
+    // A ball that burst a runner minion was parked there: it is spent and
+    // stays parked while the other flies on.
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObj* ball = i == 0 ? ball1 : ball2;
+        if (api::IsParked(ball))
+            skills::EmitterOf(ball).SetEmitting(false);
+        else
+            api::SetVelocity(ball, {bird.state.ballSpeedX, bird.state.ballVelocities[static_cast<size_t>(i)]});
+    }
 }

@@ -129,6 +129,21 @@ TEST_F(MinionFixture, AScreamBurstsTheFirstMinionItMeetsAndNoOther) {
     EXPECT_EQ(Score(bird1()), 50) << "one minion's reward";
 }
 
+TEST_F(MinionFixture, ALightningBallBurstsTheFirstMinionItMeetsAndNoOther) {
+    Start();
+    L4IndividualMinion* first = Place(0, {4.0f, 2.0f});
+    L4IndividualMinion* second = Place(1, {4.3f, 2.0f});
+    SetScore(bird1(), 0);
+    Engine::GameObj* ball = Projectile("LightningBall", "Player");
+    api::SetPosition(ball, {4.0f, 2.0f});
+    first->OnCollisionEnter(ball);
+    EXPECT_FALSE(first->active);
+    EXPECT_TRUE(api::IsParked(ball)) << "the ball is spent on the minion it burst";
+    second->OnCollisionEnter(ball);  // in the same physics step
+    EXPECT_TRUE(second->active) << "a spent ball bursts nothing more";
+    EXPECT_EQ(Score(bird1()), 50) << "one minion's reward";
+}
+
 TEST_F(MinionFixture, APeckKillsForTheReward) {
     Start();
     L4IndividualMinion* minion = Place(1, {0.0f, 1.0f});

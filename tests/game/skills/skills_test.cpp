@@ -101,6 +101,26 @@ TEST_F(SkillFixture, AScreamParkedByWhatItBurstEndsTheSkillAndStartsTheCooldown)
     EXPECT_LT(Bird(P1())->State().skillTimer, 0.1f) << "its cooldown has just started";
 }
 
+TEST_F(SkillFixture, ALightningBallParkedByWhatItBurstStaysParkedWhileTheOtherFliesOn) {
+    Open(1, 1);
+    Place(P1(), {-3.0f, NAN}, true);
+    Place(P2(), {8.0f, NAN}, false);
+    Step(2);
+    Tap(kSkillKey);
+    Step(10);
+    ASSERT_TRUE(Character(P1())->skill.skillStarted) << "the balls fly";
+    Engine::GameObj* spent = Character(P1())->skill.lightningBall1.Get();
+    Engine::GameObj* flying = Character(P1())->skill.lightningBall2.Get();
+    ASSERT_NE(spent, nullptr);
+    ASSERT_NE(flying, nullptr);
+    api::Park(spent);  // what a burst runner minion does to it
+    const float before = api::Position(flying).x;
+    Step(10);
+    EXPECT_TRUE(api::IsParked(spent)) << "a spent ball stays where it was parked";
+    EXPECT_GT(api::Position(flying).x, before + 0.5f) << "the other ball flies on";
+    EXPECT_TRUE(Character(P1())->skill.skillStarted) << "the skill runs its time";
+}
+
 TEST_F(SkillFixture, ALightningHitPlaysItsSound) {
     Open(1, 1);
     Place(P1(), {-3.0f, NAN}, true);
