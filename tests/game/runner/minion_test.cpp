@@ -114,35 +114,26 @@ INSTANTIATE_TEST_SUITE_P(Runner, MinionKill,
                              return std::string(info.param.projectile) + "_" + info.param.owner;
                          });
 
-TEST_F(MinionFixture, AScreamBurstsTheFirstMinionItMeetsAndNoOther) {
+// A scream and a lightning ball are spent on the first minion they burst.
+class SpentShot : public MinionFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SpentShot, BurstsTheFirstMinionItMeetsAndNoOther) {
     Start();
     L4IndividualMinion* first = Place(0, {4.0f, 2.0f});
     L4IndividualMinion* second = Place(1, {4.5f, 1.0f});
     SetScore(bird1(), 0);
-    Engine::GameObj* scream = Projectile("SoundScream", "Player");
-    api::SetPosition(scream, {4.0f, 1.5f});
-    first->OnCollisionEnter(scream);
+    Engine::GameObj* shot = Projectile(GetParam(), "Player");
+    api::SetPosition(shot, {4.0f, 1.5f});
+    first->OnCollisionEnter(shot);
     EXPECT_FALSE(first->active);
-    EXPECT_TRUE(api::IsParked(scream)) << "the scream is spent on the minion it burst";
-    second->OnCollisionEnter(scream);  // in the same physics step
-    EXPECT_TRUE(second->active) << "a spent scream bursts nothing more";
+    EXPECT_TRUE(api::IsParked(shot)) << "the shot is spent on the minion it burst";
+    second->OnCollisionEnter(shot);  // in the same physics step
+    EXPECT_TRUE(second->active) << "a spent shot bursts nothing more";
     EXPECT_EQ(Score(bird1()), 50) << "one minion's reward";
 }
 
-TEST_F(MinionFixture, ALightningBallBurstsTheFirstMinionItMeetsAndNoOther) {
-    Start();
-    L4IndividualMinion* first = Place(0, {4.0f, 2.0f});
-    L4IndividualMinion* second = Place(1, {4.3f, 2.0f});
-    SetScore(bird1(), 0);
-    Engine::GameObj* ball = Projectile("LightningBall", "Player");
-    api::SetPosition(ball, {4.0f, 2.0f});
-    first->OnCollisionEnter(ball);
-    EXPECT_FALSE(first->active);
-    EXPECT_TRUE(api::IsParked(ball)) << "the ball is spent on the minion it burst";
-    second->OnCollisionEnter(ball);  // in the same physics step
-    EXPECT_TRUE(second->active) << "a spent ball bursts nothing more";
-    EXPECT_EQ(Score(bird1()), 50) << "one minion's reward";
-}
+INSTANTIATE_TEST_SUITE_P(Runner, SpentShot, ::testing::Values("SoundScream", "LightningBall"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(MinionFixture, APeckKillsForTheReward) {
     Start();
